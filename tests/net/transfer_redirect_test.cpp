@@ -77,6 +77,25 @@ TEST(TransferRedirect, GoesToAnotherServer)
     EXPECT_EQ(second.Heads().at(0).find("GET /a%20b HTTP/1.1\r\n"), 0U);
 }
 
+TEST(TransferRedirect, HandsThePasswordToItsOwnServerOnly)
+{
+    const LoopbackServer second(
+        [](Connection &connection, const std::string &) { connection.Reply("second"); });
+    const LoopbackServer first([&second](Connection &connection, const std::string &head) {
+        connection.Redirect(head.find("GET /here ") == 0 ? "/there" : second.Url());
+    });
+    const std::string address = "http://user:secret@127.0.0.1:" + std::to_string(first.Port());
+
+    ExpectReceived(Get(address + "/here"), u"second");
+
+    ASSERT_EQ(first.Heads().size(), 2U);
+    ASSERT_EQ(second.Heads().size(), 1U);
+    const std::string header = "\r\nAuthorization: Basic dXNlcjpzZWNyZXQ=\r\n"; // user:secret
+    EXPECT_NE(first.Heads()[0].find(header), std::string::npos);
+    EXPECT_NE(first.Heads()[1].find(header), std::string::npos);
+    EXPECT_EQ(second.Heads()[0].find("Authorization"), std::string::npos);
+}
+
 TEST(TransferRedirect, RefusesEverythingButHttp)
 {
     const QString refused = "Redirect to a refused address";
