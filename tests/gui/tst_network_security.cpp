@@ -16,7 +16,7 @@ constexpr std::chrono::seconds kPatience{30};
 
 const QString kRefused = "Not an http or https address";
 
-/// What a text could break a request or a line apart with.
+/// What a text could use to break up a request or a line.
 struct Breaker
 {
     const char *name;
@@ -46,10 +46,10 @@ enum class Fate
 {
     IsSent,      ///< With the breaker in a form that breaks nothing.
     IsSentOrNot, ///< The same, or the library refuses the address.
-    IsNot,       ///< The address is none, or leads nowhere.
+    IsNot,       ///< It is no address, or leads nowhere.
 };
 
-/// Where it stands. %1 is the breaker, %2 the host's port.
+/// Where the breaker is. %1 is the breaker, %2 the host's port.
 struct Place
 {
     const char *name;
@@ -58,7 +58,7 @@ struct Place
     QString location = {};
 };
 
-// The host is one that no name server is asked for, see SilentNameServer.
+// No name server is asked for this host, see SilentNameServer.
 const Place kPlaces[] = {
     {"the user", Fate::IsSentOrNot, "http://user%1:secret@127.0.0.1:%2/now"},
     {"the password", Fate::IsSentOrNot, "http://user:secret%1@127.0.0.1:%2/now"},
@@ -85,8 +85,8 @@ bool IsOneRequest(const std::string &head)
 
 } // namespace
 
-/// What no text in a profile, a settings file or a box can do: lead the program to another scheme
-/// than http and https, or break a request or a trace line apart.
+/// What no text in a profile, a settings file or a box can do: lead the program to a scheme other
+/// than http and https, or break up a request or a trace line.
 class tst_NetworkSecurity final : public QObject
 {
     Q_OBJECT
@@ -130,7 +130,7 @@ void tst_NetworkSecurity::cleanup()
     m_server.reset();
 }
 
-/// One request with what stands in the profile and the boxes, to its end.
+/// Makes one request with what is in the profile and the boxes, and waits for its end.
 void tst_NetworkSecurity::RequestWeather()
 {
     m->window->StartWeatherRequest();
@@ -260,7 +260,7 @@ void tst_NetworkSecurity::nothingSplitsARequestOrALine()
         }
     }
 
-    // Without the program the host has seen everything.
+    // Once the program is gone, the host has seen everything.
     m.reset();
     m_http.reset();
     QVERIFY(WaitUntil([this] { return m_server->Ended() == m_server->Accepted(); }, kPatience));
